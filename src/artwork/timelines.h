@@ -1,0 +1,12 @@
+#pragma once
+
+#include "artwork/art_library.h"
+#include "platform/audio.h"
+#include "shell/root_screen.h"
+
+namespace avatar {
+
+/// Gives the clips their labels, loops, stops and music, and sets those playing that run by themselves.
+void addTimelines(Root_Screen& root, const ArtLibrary& art, const Sound& music);
+
+}  // namespace avatar
