@@ -23,9 +23,9 @@ namespace {
 
 PageRegistry allPages() {
   PageRegistry pages = shellPages();
-  for (const auto add : {addFaceShapes, addSkinTones, addToneResync, addEyeShapes, addPupils, addBrows,
-                         addNoses, addMouths, addHair, addEars, addGlasses, addDetails, addEarrings,
-                         addShirts, addBackgrounds, addFinalView})
+  for (const auto add : {addFaceShapes, addSkinTones, addToneResync, addEyeShapes, addPupils,
+                         addBrows, addNoses, addMouths, addHair, addEars, addGlasses, addDetails,
+                         addEarrings, addShirts, addBackgrounds, addFinalView})
     add(pages);
   rewireTabs(pages);
   return pages;

@@ -19,7 +19,8 @@ Matrix fitStage(App& app, const PixelBox& whole) {
 }
 
 Matrix stretching(const Rect& from, const Rect& to) {
-  return Matrix::translation(to.x, to.y) * Matrix::scaling(to.width / from.width, to.height / from.height) *
+  return Matrix::translation(to.x, to.y) *
+         Matrix::scaling(to.width / from.width, to.height / from.height) *
          Matrix::translation(-from.x, -from.y);
 }
 
@@ -45,7 +46,8 @@ PixelBox Screen::update() {
 }
 
 Point Screen::toStage(Point pixel) const {
-  return {(pixel.x - stageToPixels_.e) / stageToPixels_.a, (pixel.y - stageToPixels_.f) / stageToPixels_.d};
+  return {(pixel.x - stageToPixels_.e) / stageToPixels_.a,
+          (pixel.y - stageToPixels_.f) / stageToPixels_.d};
 }
 
 void Screen::paintSurround() {

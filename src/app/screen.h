@@ -11,6 +11,9 @@ class Screen {
   /// Takes over a canvas of that size, which must outlive it. Make another when the size changes.
   Screen(App& app, Canvas& canvas, int width, int height);
 
+  /// All of the canvas.
+  const PixelBox& whole() const { return whole_; }
+
   /// Brings the canvas up to date and returns the pixels that changed.
   PixelBox update();
 

@@ -35,7 +35,8 @@ Path Drawing::outline(std::string_view layer) const {
 
 Rect Drawing::box(std::string_view layer) const {
   const Layer nodes = (*this)[layer];
-  return nodes.empty() ? Rect{} : outline(layer).bounds(tables_->transforms[nodes.front().transform]);
+  return nodes.empty() ? Rect{}
+                       : outline(layer).bounds(tables_->transforms[nodes.front().transform]);
 }
 
 int Drawing::duration(std::string_view layer) const {

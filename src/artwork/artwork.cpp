@@ -20,8 +20,9 @@ Sprite backgroundSprite(const ArtLibrary& art, Editor& editor) {
   const Scene scene = sceneOnFrame(frame);
   const bool moves = art.option("scenes", scene.number).duration("scene") > 0;
   const int time = moves ? frame - scene.firstFrame : 0;
-  return makeSprite(art, areaOf(art, "picture"), {SpriteKind::Background, {backdrop, scene.number, time}},
-                    [=](const Brush& brush) { paintBackground(brush.after(time), backdrop, scene.number); });
+  return makeSprite(
+      art, areaOf(art, "picture"), {SpriteKind::Background, {backdrop, scene.number, time}},
+      [=](const Brush& brush) { paintBackground(brush.after(time), backdrop, scene.number); });
 }
 
 Sprite figureSprite(const ArtLibrary& art, const Portrait& worn) {
@@ -60,7 +61,8 @@ std::vector<Sprite> Artwork::editorSprites() const {
   std::vector<Sprite> sprites = {backgroundSprite(art_, editor), figureSprite(art_, worn),
                                  panelSprite(art_, page, controls)};
   for (const EditorClip* control : controls)
-    if (control->name() != "invisible_wall") sprites.push_back(controlSprite(art_, editor, *control, page, worn));
+    if (control->name() != "invisible_wall")
+      sprites.push_back(controlSprite(art_, editor, *control, page, worn));
   if (const Clip& flash = editor.clip("CAMERA_FLASH"); flash.playing() && page == kFinalView)
     sprites.push_back(overlaySprite(art_, SpriteKind::Flash, "flash", flash));
   if (editor.notice().playing())

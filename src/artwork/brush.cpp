@@ -25,7 +25,8 @@ Key valueAt(const Motion& motion, std::span<const float> keys, int time) {
   };
   Key value;
   for (std::size_t i = 0; i < value.size(); ++i)
-    value[i] = number(before, i) + (number(before + 1, i) - number(before, i)) * (position - before);
+    value[i] =
+        number(before, i) + (number(before + 1, i) - number(before, i)) * (position - before);
   return value;
 }
 

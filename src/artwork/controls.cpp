@@ -25,27 +25,35 @@ struct ControlSprites {
   Sprite animated(Look look, std::string_view layer, int time,
                   std::function<void(const Brush&)> paintFace = {}) const {
     look.numbers.push_back(time);
-    return makeSprite(art, place, std::move(look), [=, place = place, nodes = controls[layer]](const Brush& brush) {
-      centredOn(brush, place).after(time).paint(nodes, [&](std::string_view, const Brush& there) {
-        paintFace(there.after(0));
-      });
-    });
+    return makeSprite(art, place, std::move(look),
+                      [=, place = place, nodes = controls[layer]](const Brush& brush) {
+                        centredOn(brush, place)
+                            .after(time)
+                            .paint(nodes, [&](std::string_view, const Brush& there) {
+                              paintFace(there.after(0));
+                            });
+                      });
   }
 
-  Sprite button(Look look, std::string_view crop, std::function<void(const Brush&)> paintOption) const {
-    const Matrix cropped = Matrix::fitting(art.drawing("interface/crops").box(crop), controls.box("preview"));
+  Sprite button(Look look, std::string_view crop,
+                std::function<void(const Brush&)> paintOption) const {
+    const Drawing crops = art.drawing("interface/crops");
+    const std::string own = member(crop, name.number);
+    const Matrix cropped =
+        Matrix::fitting(crops.box(crops.has(own) ? own : crop), controls.box("preview"));
     return animated(std::move(look), "button", timeSince(kHighlightFrame),
                     [=](const Brush& brush) { paintOption(brush.within(cropped)); });
   }
 
   Sprite optionButton(const Preview& preview) const {
-    return button({SpriteKind::Button, {sectionOnPage(page)->firstPage()}, preview.portrait}, preview.crop,
-                  [=](const Brush& brush) { paintFigure(brush, preview.portrait); });
+    return button({SpriteKind::Button, {sectionOnPage(page)->firstPage()}, preview.portrait},
+                  preview.crop, [=](const Brush& brush) { paintFigure(brush, preview.portrait); });
   }
 
   Sprite sceneButton(int backdrop) const {
-    return button({SpriteKind::Button, {page, backdrop}}, "scene",
-                  [=, scene = name.number](const Brush& brush) { paintBackground(brush, backdrop, scene); });
+    return button(
+        {SpriteKind::Button, {page, backdrop}}, "scene",
+        [=, scene = name.number](const Brush& brush) { paintBackground(brush, backdrop, scene); });
   }
 
   Sprite swatch(int skin) const {
@@ -62,7 +70,8 @@ struct ControlSprites {
   }
 
   Sprite arrow() const {
-    return animated({SpriteKind::Arrow, {}}, areaName(control.name(), control.kind, page), timeSince(kPressFrame));
+    return animated({SpriteKind::Arrow, {}}, areaName(control.name(), control.kind, page),
+                    timeSince(kPressFrame));
   }
 };
 

@@ -80,7 +80,8 @@ void paintFigure(const Brush& plain, const Portrait& portrait) {
   paintEars(brush, portrait);
   brush.paint(hair["sides"]);
   brush.paint(face["face"]);
-  forEachIn(portrait.blushes, [&](int blush) { brush.paint(art.option("blushes", blush)["blush"]); });
+  forEachIn(portrait.blushes,
+            [&](int blush) { brush.paint(art.option("blushes", blush)["blush"]); });
   brush.paint(detail["detail"]);
   brush.paint(nose["shading"]);
   brush.paint(mouth["lips"]);

@@ -13,7 +13,8 @@ std::string areaName(const std::string& control, ClipKind kind, int page) {
     case ClipKind::OptionButton:
       return family == "BG_type" ? control : member("button", (number - 1) % kButtonsPerPage + 1);
     case ClipKind::Swatch:
-      return family == "Tone" && page == sectionOf("Face").firstPage() ? member("skin", number) : control;
+      return family == "Tone" && page == sectionOf("Face").firstPage() ? member("skin", number)
+                                                                       : control;
     default:
       return control;
   }

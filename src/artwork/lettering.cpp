@@ -21,12 +21,12 @@ void write(const Brush& brush, std::string_view text, Colour colour, Align align
   }
   for (const char character : text) {
     const std::string name = glyphName(character);
-    for (const Node& glyph : alphabet[name]) {
-      const Style& style = brush.art.tables().styles[glyph.style];
-      if (style.stroke.colour.alpha == 0) continue;
-      brush.canvas.stroke(alphabet.outline(name), brush.toPixels * Matrix::translation(x, 0), colour,
-                          style.pen);
-    }
+    const Path outline = alphabet.outline(name);
+    const Matrix toPixels = brush.toPixels * Matrix::translation(x - outline.bounds().x, 0);
+    for (const Node& glyph : alphabet[name])
+      if (const Style& style = brush.art.tables().styles[glyph.style];
+          style.stroke.colour.alpha > 0)
+        brush.canvas.stroke(outline, toPixels, colour, style.pen);
     x += advance(character);
   }
 }

@@ -13,7 +13,8 @@ constexpr long kSamplesPerEighth = static_cast<long>(Score::kSecondsPerEighth * 
 constexpr double kConcertPitch = 440;
 constexpr double kSemitonesPerOctave = 12;
 
-// A sine wave at a multiple of the note's frequency that dies away, by a factor of e in `life` seconds.
+// A sine wave at a multiple of the note's frequency that dies away, by a factor of e in `life`
+// seconds.
 struct Partial {
   double multiple;
   double level;
@@ -46,7 +47,9 @@ void addNote(const Note& note, long age, std::span<float> samples) {
   for (const Partial& partial : timbre.partials) {
     const double turn = 2 * std::numbers::pi * frequency * partial.multiple / Sound::kSampleRate;
     const double decay = std::exp(-1 / (partial.life * Sound::kSampleRate));
-    const auto exactly = [&](long at) { return partial.level * std::pow(decay, at) * std::sin(turn * at); };
+    const auto exactly = [&](long at) {
+      return partial.level * std::pow(decay, at) * std::sin(turn * at);
+    };
     // Each value of a dying sine wave follows from the two before it.
     const double feedback = 2 * decay * std::cos(turn);
     double before = exactly(first - 1);
@@ -69,7 +72,8 @@ void Music::render(std::size_t position, std::span<float> samples) const {
   const long from = static_cast<long>(position % length());
   // The round before is played too, for the notes that ring on across the join.
   for (long start = -round; start < from + static_cast<long>(samples.size()); start += round)
-    for (const Note& note : score_.notes) addNote(note, from - start - note.start * kSamplesPerEighth, samples);
+    for (const Note& note : score_.notes)
+      addNote(note, from - start - note.start * kSamplesPerEighth, samples);
 }
 
 }  // namespace avatar

@@ -49,7 +49,9 @@ inline constexpr std::array<PaletteFile, kPaletteCount> kPaletteFiles = {{
 }};
 
 /// The name of the palette's file, and of its swatch.
-constexpr std::string_view paletteName(Palette palette) { return kPaletteFiles[static_cast<std::size_t>(palette)].name; }
+constexpr std::string_view paletteName(Palette palette) {
+  return kPaletteFiles[static_cast<std::size_t>(palette)].name;
+}
 
 /// The row chosen in each palette; the first until another is chosen.
 class Colouring {

@@ -4,13 +4,27 @@
 #include "hair_accessories/glasses_groups.h"
 
 namespace avatar {
+namespace {
+
+constexpr int kQuietMouth = 2;  // Draws no attention from what a button is about.
+constexpr int kRoomyFace = 6;   // Its jaw stays out of a close look at the mouth.
+
+}  // namespace
 
 Preview previewOf(Editor& editor, Membership button, int page, const Portrait& worn) {
   const auto [family, number] = button;
-  Portrait p{.skin = worn.skin, .eyes = 0, .brows = 0, .nose = 0, .mouth = 0, .hair = 0, .ears = 0, .shirt = 0};
+  Portrait p{.skin = worn.skin,
+             .eyes = 0,
+             .brows = 0,
+             .nose = 0,
+             .mouth = 0,
+             .hair = 0,
+             .ears = 0,
+             .shirt = 0};
   if (family == "chin") {
     p.face = number;
-    p.nose = p.mouth = p.ears = 1;
+    p.eyes = p.brows = p.nose = 1;
+    p.mouth = kQuietMouth;
     return {"face", p};
   }
   if (family == "eye") {
@@ -27,6 +41,7 @@ Preview previewOf(Editor& editor, Membership button, int page, const Portrait& w
     return {"nose", p};
   }
   if (family == "Mouth") {
+    p.face = kRoomyFace;
     p.mouth = number;
     p.lipColour = worn.lipColour;
     return {"mouth", p};
@@ -51,15 +66,17 @@ Preview previewOf(Editor& editor, Membership button, int page, const Portrait& w
     p.hair = number;
     return {"hair", p};
   }
-  p.eyes = p.nose = 1;
+  p.eyes = p.brows = p.nose = 1;
   if (family == "Glasses") {
     p.glasses = number;
     p.hair = number == kPushedUpGlasses ? worn.hair : 0;
-    return {number == kPushedUpGlasses ? "pushed-up-glasses" : "glasses", p};
+    return {"glasses", p};
   }
-  p.mouth = 1;
-  if (number <= kBlushCount) p.blushes = only(number);
-  else p.detail = number - kBlushCount;
+  p.mouth = kQuietMouth;
+  if (number <= kBlushCount)
+    p.blushes = only(number);
+  else
+    p.detail = number - kBlushCount;
   return {"detail", p};
 }
 

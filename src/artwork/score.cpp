@@ -41,15 +41,18 @@ constexpr int kChordLength = 2;
 
 int pitchOf(std::string_view note) {
   constexpr std::string_view kOctave = "C D EF G A B";
-  const int semitone = static_cast<int>(kOctave.find(note[0])) - static_cast<int>(kOctave.find('A'));
+  const int semitone =
+      static_cast<int>(kOctave.find(note[0])) - static_cast<int>(kOctave.find('A'));
   return semitone + static_cast<int>(kOctave.size()) * (note[1] - '4');
 }
 
 void addLine(Score& score, Instrument instrument, std::string_view line) {
   for (int eighth = 0; eighth < kEighthsPerBar; ++eighth) {
     const std::string_view note = line.substr(eighth * kColumnWidth);
-    if (note[0] == '-') ++score.notes.back().length;
-    else if (note[0] != '.') score.notes.push_back({instrument, pitchOf(note), score.length + eighth, 1});
+    if (note[0] == '-')
+      ++score.notes.back().length;
+    else if (note[0] != '.')
+      score.notes.push_back({instrument, pitchOf(note), score.length + eighth, 1});
   }
 }
 
@@ -62,7 +65,8 @@ Score theTune() {
     addLine(score, Instrument::Bass, bar.bass);
     for (const int beat : kChordBeats)
       for (std::size_t column = 0; column < bar.chord.size(); column += kColumnWidth)
-        score.notes.push_back({Instrument::Chords, pitchOf(bar.chord.substr(column)), score.length + beat, kChordLength});
+        score.notes.push_back({Instrument::Chords, pitchOf(bar.chord.substr(column)),
+                               score.length + beat, kChordLength});
     score.length += kEighthsPerBar;
   }
   return score;

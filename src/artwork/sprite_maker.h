@@ -10,7 +10,18 @@
 namespace avatar {
 
 /// Tells the looks of different kinds of sprite apart.
-enum class SpriteKind { Background, Figure, Panel, Button, Swatch, Tab, Arrow, Flash, Notice, Title };
+enum class SpriteKind {
+  Background,
+  Figure,
+  Panel,
+  Button,
+  Swatch,
+  Tab,
+  Arrow,
+  Flash,
+  Notice,
+  Title
+};
 
 /// Everything that a sprite's painting depends on.
 struct Look {

@@ -17,19 +17,27 @@ void paintTone(const Brush& brush, int number, int page) {
   const Drawing swatches = brush.art.drawing("interface/swatches");
   const std::string_view tab = sectionOnPage(page)->tab;
   const int shadow = number - kSwatchesBeforeShadows;
-  if (tab == "Face") paintColour(brush, Palette::Skin, number);
-  else if (tab == "Eye" && shadow > kEyeShadowColours) brush.paint(swatches["none"]);
-  else if (tab == "Eye") paintColour(brush, Palette::EyeShadow, shadow);
-  else if (tab == "Mouth") paintColour(brush, Palette::Lips, number);
-  else if (tab == "Hair") paintColour(brush, Palette::Hair, number);
-  else if (isShirtColourPage(page)) brush.with(Palette::Cloth, number).paint(swatches["two-cloths"]);
-  else paintColour(brush, Palette::Cloth, number);
+  if (tab == "Face")
+    paintColour(brush, Palette::Skin, number);
+  else if (tab == "Eye" && shadow > kEyeShadowColours)
+    brush.paint(swatches["none"]);
+  else if (tab == "Eye")
+    paintColour(brush, Palette::EyeShadow, shadow);
+  else if (tab == "Mouth")
+    paintColour(brush, Palette::Lips, number);
+  else if (tab == "Hair")
+    paintColour(brush, Palette::Hair, number);
+  else if (isShirtColourPage(page))
+    brush.with(Palette::Cloth, number).paint(swatches["two-cloths"]);
+  else
+    paintColour(brush, Palette::Cloth, number);
 }
 
 void paintEye(const Brush& brush, std::string_view layer, const EyeChoice& eye) {
   brush.with(Palette::Iris, eye.iris)
-      .paint(brush.art.drawing("interface/swatches")[layer],
-             [&](std::string_view, const Brush& there) { paintPupil(there, eye.shape, eye.style); });
+      .paint(
+          brush.art.drawing("interface/swatches")[layer],
+          [&](std::string_view, const Brush& there) { paintPupil(there, eye.shape, eye.style); });
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void addTimelines(Root_Screen& root, const ArtLibrary& art, const Sound& music) 
   Editor& editor = root.MALE_type;
   const Drawing controls = art.drawing("interface/controls");
   for (auto& [name, clip] : editor.clips()) {
-    if (clip.kind == ClipKind::OptionButton) stopAfter(clip, kHighlightFrame, controls.duration("button"));
+    if (clip.kind == ClipKind::OptionButton)
+      stopAfter(clip, kHighlightFrame, controls.duration("button"));
     if (clip.kind == ClipKind::Tab) stopAfter(clip, kPressFrame, controls.duration("tab"));
     if (clip.kind == ClipKind::Arrow) stopAfter(clip, kPressFrame, controls.duration("forward"));
   }
@@ -35,10 +36,12 @@ void addTimelines(Root_Screen& root, const ArtLibrary& art, const Sound& music) 
   stopAfter(editor.notice(), kPressFrame, overlays.duration("notice"));
   stopAfter(root.Title_Page, kPressFrame, art.drawing("interface/title").duration("opening"));
 
-  for (int tone = 1; tone <= kSkinTones; ++tone) editor.clip("MBody").setLabel(tone, named("c", tone));
+  for (int tone = 1; tone <= kSkinTones; ++tone)
+    editor.clip("MBody").setLabel(tone, named("c", tone));
 
   Clip& scenes = editor.clip("BG_ANI_1");
-  for (const Scene& scene : kScenes) scenes.setLoop(scene.firstFrame, scene.firstFrame + scene.frameCount - 1);
+  for (const Scene& scene : kScenes)
+    scenes.setLoop(scene.firstFrame, scene.firstFrame + scene.frameCount - 1);
   scenes.playFrom(1);
 
   addMusic(editor.clip("Tune"), editor.platform(), music);

@@ -6,7 +6,8 @@
 
 namespace avatar {
 
-/// Gives the clips their labels, loops, stops and music, and sets those playing that run by themselves.
+/// Gives the clips their labels, loops, stops and music, and sets those playing that run by
+/// themselves.
 void addTimelines(Root_Screen& root, const ArtLibrary& art, const Sound& music);
 
 }  // namespace avatar

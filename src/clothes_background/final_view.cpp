@@ -27,7 +27,8 @@ void onCrComplete() {}
 void takePic(Editor& editor) {
   PhotoLibrary& photos = editor.platform().photos;
   if (!photos.canAdd()) return onCrError(editor, "not supported.");
-  PhotoLibrary::Request request{[&editor](const std::string& reason) { onCrError(editor, reason); }, onCrComplete};
+  PhotoLibrary::Request request{[&editor](const std::string& reason) { onCrError(editor, reason); },
+                                onCrComplete};
   constexpr PixelBox kWholePicture{0, 0, kPictureWidth, kPictureHeight};
   constexpr Colour kWhite{255, 255, 255, 255};
   std::unique_ptr<Canvas> raster = photos.makeRaster(kPictureWidth, kPictureHeight);

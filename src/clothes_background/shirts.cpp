@@ -56,7 +56,8 @@ void addShirts(PageRegistry& pages) {
   for (const int page : {300, 302, 306}) wireColours(pages, page, kToneSwatches);
   for (const ColourPage& own : kColourPages) {
     wireColours(pages, own.page, own.colours);
-    pages.at(own.page).inherit(pages.at(kShirt.pageOfButton(own.shirt)), {"Shirt", kForward, kForwardB, kBack});
+    pages.at(own.page).inherit(pages.at(kShirt.pageOfButton(own.shirt)),
+                               {"Shirt", kForward, kForwardB, kBack});
   }
 }
 

@@ -25,7 +25,9 @@ struct Rect {
   Point centre() const { return {x + width / 2, y + height / 2}; }
 
   /// Whether the point is inside; the right and bottom edges belong to the neighbour.
-  bool contains(Point p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool contains(Point p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
 };
 
 /// A block of whole pixels; `right` and `bottom` are the first ones outside it.

@@ -12,10 +12,13 @@ constexpr Section kEye = sectionOf("Eye");
 
 void wireShadows(Page& page) {
   for (int colour = 1; colour <= kEyeShadowColours + 1; ++colour)
-    page.wire(member("Tone", kSwatchesBeforeShadows + colour), named("EyeShadow", colour), [=](Editor& editor) {
-      if (colour <= kEyeShadowColours) editor.family("Eyes_Shadow").showOnly(colour);
-      else editor.family("Eyes_Shadow").hide();
-    });
+    page.wire(member("Tone", kSwatchesBeforeShadows + colour), named("EyeShadow", colour),
+              [=](Editor& editor) {
+                if (colour <= kEyeShadowColours)
+                  editor.family("Eyes_Shadow").showOnly(colour);
+                else
+                  editor.family("Eyes_Shadow").hide();
+              });
 }
 
 }  // namespace

@@ -30,12 +30,13 @@ void fitShadow(Editor& editor, int shape) { editor.family("Eyes_Shadow").showFra
 void wireStyles(Page& page, int shape, int place) {
   const EyeShape& eye = eyeShape(shape);
   for (int style = 1; style <= eye.styleCount(); ++style)
-    page.wire(member("Pupil", style), named("Pupil", style, pupilLetters(shape, style, place)), [=](Editor& editor) {
-      editor.showFrame(eye.pageOf(style));
-      editor.clip("Eyes").showFrame(eye.frameOf(style));
-      editor.mark("Pupil", style);
-      fitShadow(editor, shape);
-    });
+    page.wire(member("Pupil", style), named("Pupil", style, pupilLetters(shape, style, place)),
+              [=](Editor& editor) {
+                editor.showFrame(eye.pageOf(style));
+                editor.clip("Eyes").showFrame(eye.frameOf(style));
+                editor.mark("Pupil", style);
+                fitShadow(editor, shape);
+              });
 }
 
 void wireIrises(Page& page, int shape, int style, const std::string& group) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr Section kFace = sectionOf("Face");
 
-void wireResync(Page& page, const char* tab, const char* handlers, const std::vector<const char*>& sets) {
+void wireResync(Page& page, const char* tab, const char* handlers,
+                const std::vector<const char*>& sets) {
   for (int tone = 1; tone <= kSkinTones; ++tone)
     page.wire(tab, named(handlers, tone), [=](Editor& editor) {
       if (editor.clip("MBody").currentLabel() != named("c", tone)) return;
@@ -23,7 +24,8 @@ void addSkinTones(PageRegistry& pages) {
   for (int tone = 1; tone <= kSkinTones; ++tone)
     page.wire(member("Tone", tone), named("Tone", tone, "color_1"), [=](Editor& editor) {
       editor.clip("MBody").showFrame(tone);
-      for (const char* set : {"Noses", "NosesF", "Chins", "Lips", "Ears"}) editor.family(set).showOnly(tone);
+      for (const char* set : {"Noses", "NosesF", "Chins", "Lips", "Ears"})
+        editor.family(set).showOnly(tone);
       editor.mark("Tone", tone);
     });
 }

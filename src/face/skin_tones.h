@@ -7,7 +7,8 @@ namespace avatar {
 /// Wires the fourteen skin tones on the first face page.
 void addSkinTones(PageRegistry& pages);
 
-/// Hangs the handlers that bring a set in line with the skin tone behind four tabs of the start page.
+/// Hangs the handlers that bring a set in line with the skin tone behind four tabs of the start
+/// page.
 void addToneResync(PageRegistry& pages);
 
 }  // namespace avatar

@@ -11,7 +11,8 @@ enum Place : unsigned { Lobe = 1, LowerRim = 2, UpperRim = 4, Tip = 8 };
 
 // Where on the ear each earring sits. Two that need the same place exclude each other.
 constexpr std::array<unsigned, 14> kPlaces = {
-    Lobe, Lobe, Lobe, Lobe, Lobe, Lobe, LowerRim | UpperRim | Tip, LowerRim, UpperRim, Tip, LowerRim, UpperRim, Tip, LowerRim};
+    Lobe,     Lobe,     Lobe, Lobe,     Lobe,     Lobe, LowerRim | UpperRim | Tip,
+    LowerRim, UpperRim, Tip,  LowerRim, UpperRim, Tip,  LowerRim};
 constexpr int kEarrings = kPlaces.size();
 
 bool excludes(int earring, int other) {

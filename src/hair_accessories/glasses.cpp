@@ -10,7 +10,8 @@ namespace {
 
 void showLens(Editor& editor, const GlassesGroup& group, int colour, int shade) {
   for (int glasses = 1; glasses <= kGlassesCount; ++glasses)
-    if (&groupOfGlasses(glasses) == &group) editor.family("Specs")[glasses].showFrame(group.frameOf(colour, shade));
+    if (&groupOfGlasses(glasses) == &group)
+      editor.family("Specs")[glasses].showFrame(group.frameOf(colour, shade));
 }
 
 void wireGlasses(Page& page) {

@@ -8,7 +8,8 @@ namespace avatar {
 
 inline constexpr int kGlassesCount = 14;
 
-/// The glasses that rest on the hair: their frame is the hair style, and they have no lenses to choose.
+/// The glasses that rest on the hair: their frame is the hair style, and they have no lenses to
+/// choose.
 inline constexpr int kPushedUpGlasses = 13;
 
 /// Glasses that share their lens pages, one page for each lens colour.
@@ -30,17 +31,18 @@ struct GlassesGroup {
 };
 
 inline constexpr std::array<GlassesGroup, 6> kGlassesGroups = {{
-    {251, 2, 2, "aa", "ab"},  // Glasses 1 to 6
+    {251, 2, 2, "aa", "ab"},        // Glasses 1 to 6
     {253, 5, 2, "bbbbb", "cdefg"},  // Glasses 7 and 9
-    {258, 0, 2, "", "h"},  // Glasses 8
-    {259, 0, 5, "", "i"},  // Glasses 10 to 12
-    {262, 0, 0, "", ""},  // Glasses 13
-    {263, 3, 2, "cci", "lmn"},  // Glasses 14
+    {258, 0, 2, "", "h"},           // Glasses 8
+    {259, 0, 5, "", "i"},           // Glasses 10 to 12
+    {262, 0, 0, "", ""},            // Glasses 13
+    {263, 3, 2, "cci", "lmn"},      // Glasses 14
 }};
 
 /// The group of glasses 1 to 14.
 constexpr const GlassesGroup& groupOfGlasses(int glasses) {
-  constexpr std::array<std::size_t, kGlassesCount> kGroupIndex = {0, 0, 0, 0, 0, 0, 1, 2, 1, 3, 3, 3, 4, 5};
+  constexpr std::array<std::size_t, kGlassesCount> kGroupIndex = {0, 0, 0, 0, 0, 0, 1,
+                                                                  2, 1, 3, 3, 3, 4, 5};
   return kGlassesGroups[kGroupIndex[glasses - 1]];
 }
 

@@ -24,7 +24,8 @@ class Audio {
  public:
   virtual ~Audio() = default;
 
-  /// Plays the sound from its start, over and over, in place of any other. It must live until stopped.
+  /// Plays the sound from its start, over and over, in place of any other. It must live until
+  /// stopped.
   virtual void loop(const Sound& sound) = 0;
 
   /// Stops every sound at once.

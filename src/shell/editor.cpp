@@ -32,14 +32,17 @@ MALE_section_7::MALE_section_7(PageRegistry pages, const Stage& stage, Platform&
 
 EditorClip& MALE_section_7::clip(std::string_view name) { return entryOf(clips_, name); }
 
-const Family& MALE_section_7::family(std::string_view name) const { return entryOf(families_, name); }
+const Family& MALE_section_7::family(std::string_view name) const {
+  return entryOf(families_, name);
+}
 
 std::vector<EditorClip*> MALE_section_7::offeredOn(int frame) {
   std::vector<EditorClip*> controls;
   for (const Section& section : kSections) controls.push_back(&clip(section.tab));
   if (const auto page = pages_.find(frame); page != pages_.end())
     for (const std::string& name : page->second.offers())
-      if (EditorClip& control = clip(name); control.kind != ClipKind::Tab) controls.push_back(&control);
+      if (EditorClip& control = clip(name); control.kind != ClipKind::Tab)
+        controls.push_back(&control);
   std::erase_if(controls, [](const Clip* control) { return !control->visible(); });
   return controls;
 }

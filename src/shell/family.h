@@ -24,7 +24,8 @@ class Family {
 
   /// Shows that member and hides the others.
   void showOnly(int number) const {
-    for (int each = 1; each <= size(); ++each) each == number ? (*this)[each].show() : (*this)[each].hide();
+    for (int each = 1; each <= size(); ++each)
+      each == number ? (*this)[each].show() : (*this)[each].hide();
   }
 
   /// Hides every member.

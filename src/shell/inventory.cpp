@@ -20,12 +20,14 @@ constexpr Run kPortraitRuns[] = {
 };
 
 constexpr Run kButtonRuns[] = {
-    {"chin", 29}, {"eye", 45},     {"Brow", 28},   {"Nose", 34},  {"Mouth", 48},  {"Hair", 44},
-    {"Ear", 12},  {"Glasses", 14}, {"Detail", 14}, {"Shirt", 35}, {"BG_type", 5}, {"BG_type", 10, 8},
+    {"chin", 29},   {"eye", 45},   {"Brow", 28},   {"Nose", 34},
+    {"Mouth", 48},  {"Hair", 44},  {"Ear", 12},    {"Glasses", 14},
+    {"Detail", 14}, {"Shirt", 35}, {"BG_type", 5}, {"BG_type", 10, 8},
 };
 
 constexpr Run kSwatchRuns[] = {
-    {"Tone", kToneSwatches}, {"Pupil", 5}, {"Pupile_Color", 5}, {"Lens", 5}, {"shades", 5}, {"BG_Tone", 5},
+    {"Tone", kToneSwatches}, {"Pupil", 5},   {"Pupile_Color", 5}, {"Lens", 5},
+    {"shades", 5},           {"BG_Tone", 5},
 };
 
 }  // namespace

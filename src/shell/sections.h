@@ -14,10 +14,10 @@ inline constexpr int kButtonsPerPage = 14;
 struct Section {
   const char* tab;
   const char* firstHandler;
-  const char* secondHandler;    ///< Wired by the next section's first page.
+  const char* secondHandler;     ///< Wired by the next section's first page.
   std::array<int, 4> mainPages;  ///< Those that the arrows join; 0 fills the rest.
-  int lastFrame;                ///< The last frame that has a script.
-  bool opensAtOnce = false;     ///< Otherwise the tab plays the editor from the frame before.
+  int lastFrame;                 ///< The last frame that has a script.
+  bool opensAtOnce = false;      ///< Otherwise the tab plays the editor from the frame before.
 
   constexpr int firstPage() const { return mainPages[0]; }
 

@@ -20,7 +20,8 @@ void hookLifecycle(Editor& editor) {
 
 void setStartState(Editor& editor) {
   editor.family("Eyes_Shadow").hide();
-  for (const char* set : {"NosesF", "Noses", "Chins", "Ears", "Lips", "Lipstick"}) editor.family(set).showOnly(1);
+  for (const char* set : {"NosesF", "Noses", "Chins", "Ears", "Lips", "Lipstick"})
+    editor.family(set).showOnly(1);
   for (const char* set : kHairSets) editor.family(set).showOnly(1);
   editor.family("Specs").hide();
   editor.family("Shirts").showOnly(kStartShirt);
@@ -37,7 +38,8 @@ void setStartState(Editor& editor) {
 PageRegistry shellPages() {
   PageRegistry pages{{kRestingPage, {}}, {kFinalView, {}}};
   for (const Section& section : kSections)
-    for (int frame = section.firstPage(); frame <= section.lastFrame; ++frame) pages.try_emplace(frame);
+    for (int frame = section.firstPage(); frame <= section.lastFrame; ++frame)
+      pages.try_emplace(frame);
   Page& start = pages[kStartPage];
   start.run(hookLifecycle);
   wireTabs(start);

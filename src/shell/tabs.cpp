@@ -8,8 +8,10 @@ namespace {
 
 void wireTab(Page& page, const Section& section, const char* handler) {
   page.wire(section.tab, handler, [&section](Editor& editor) {
-    if (section.opensAtOnce) editor.showFrame(section.firstPage());
-    else editor.playFrom(section.firstPage() - 1);
+    if (section.opensAtOnce)
+      editor.showFrame(section.firstPage());
+    else
+      editor.playFrom(section.firstPage() - 1);
     editor.clip(section.tab).playFrom(kPressFrame);
   });
 }

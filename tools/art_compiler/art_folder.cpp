@@ -43,7 +43,8 @@ CompiledArt compileArt(const std::filesystem::path& folder) {
   for (const PaletteFile& palette : kPaletteFiles) {
     const auto add = [&](const std::string& text) { addPalette(art.builder, text, palette.rows); };
     // An empty palette keeps the later ones in their places.
-    if (!read("palettes/" + std::string(palette.name) + ".txt", add)) art.builder.tables.palettes.push_back({});
+    if (!read("palettes/" + std::string(palette.name) + ".txt", add))
+      art.builder.tables.palettes.push_back({});
   }
   for (const std::string& name : drawingsBelow(folder))
     read(name + ".svg", [&](const std::string& svg) { addDrawing(art.builder, name, svg); });

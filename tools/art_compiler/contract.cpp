@@ -41,7 +41,7 @@ constexpr std::pair<const char*, const char*> kSingleDrawings[] = {
     {"body", "body"},
     {"backdrop", "backdrop"},
     {"interface/controls", "button preview swatch tab forward back save this-page other-page"},
-    {"interface/crops", "face eyes brows nose mouth hair ear earring glasses pushed-up-glasses detail shirt scene"},
+    {"interface/crops", "face eyes brows nose mouth hair ear earring glasses detail shirt scene"},
     {"interface/layout", "stage picture panel flash notice page-dot"},
     {"interface/lettering", "tracking"},
     {"interface/overlays", "flash notice"},
@@ -94,11 +94,13 @@ class Checker {
     const std::string_view name = tables_.strings[entry.name];
     need(name, split(folder.layers, ' '));
     if (entry.layerCount == 0) report(name, "has no layer");
-    const auto known = split(std::string(folder.layers) + " " + folder.optionalLayers + " head rim", ' ');
+    const auto known =
+        split(std::string(folder.layers) + " " + folder.optionalLayers + " head rim", ' ');
     std::vector<std::string> slots = split(folder.slots, ' ');
     for (const LayerEntry& layer : tables_.layers.subspan(entry.firstLayer, entry.layerCount)) {
       const std::string_view id = tables_.strings[layer.name];
-      if (std::find(known.begin(), known.end(), id) == known.end()) report(name, "has the unknown layer " + inQuotes(id));
+      if (std::find(known.begin(), known.end(), id) == known.end())
+        report(name, "has the unknown layer " + inQuotes(id));
       for (const Node& node : tables_.nodes.subspan(layer.firstNode, layer.nodeCount))
         if (node.kind == Node::Kind::Slot) std::erase(slots, tables_.strings[node.subject]);
     }
@@ -109,26 +111,34 @@ class Checker {
     const Drawing eyes = art_.option("eyes", shape);
     if (eyes.name().empty()) return;
     for (int style = 1; style <= eyeShape(shape).styleCount(); ++style) {
-      if (eyes.pupil(style).empty()) report(eyes.name(), "names no pupil for style " + std::to_string(style));
-      else need("pupils/" + std::string(eyes.pupil(style)), {"pupil"});
+      if (eyes.pupil(style).empty())
+        report(eyes.name(), "names no pupil for style " + std::to_string(style));
+      else
+        need("pupils/" + std::string(eyes.pupil(style)), {"pupil"});
     }
   }
 
   void checkControls() {
     for (const InventoryEntry& clip : inventory()) {
-      if (clip.kind == ClipKind::Portrait || (clip.kind == ClipKind::Other && clip.name != "invisible_wall")) continue;
-      for (const int page : {kStartPage, kFinalView}) need("interface/layout", {areaName(clip.name, clip.kind, page)});
+      if (clip.kind == ClipKind::Portrait ||
+          (clip.kind == ClipKind::Other && clip.name != "invisible_wall"))
+        continue;
+      for (const int page : {kStartPage, kFinalView})
+        need("interface/layout", {areaName(clip.name, clip.kind, page)});
     }
     for (int tone = 1; tone <= kSkinTones; ++tone) need("interface/layout", {member("skin", tone)});
     for (const Section& section : kSections)
-      for (const char* drawing : {"interface/panel", "interface/tab-icons"}) need(drawing, {section.tab});
-    for (const PaletteFile& palette : kPaletteFiles) need("interface/swatches", {std::string(palette.name)});
+      for (const char* drawing : {"interface/panel", "interface/tab-icons"})
+        need(drawing, {section.tab});
+    for (const PaletteFile& palette : kPaletteFiles)
+      need("interface/swatches", {std::string(palette.name)});
   }
 
   void checkLetters() {
     for (const Node& node : tables_.nodes)
       if (node.kind == Node::Kind::Text || node.kind == Node::Kind::CentredText)
-        for (const char character : tables_.strings[node.subject]) need(kLettering, {glyphName(character)});
+        for (const char character : tables_.strings[node.subject])
+          need(kLettering, {glyphName(character)});
   }
 
   const ArtLibrary& art_;

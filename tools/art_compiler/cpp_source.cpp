@@ -43,14 +43,17 @@ std::string text(const Matrix& m) { return braced(m.a, m.b, m.c, m.d, m.e, m.f);
 std::string text(const PathEntry& p) { return braced(p.firstVerb, p.firstStep, p.verbCount); }
 std::string text(const LayerEntry& l) { return braced(l.firstNode, l.nodeCount, l.name); }
 std::string text(const PaletteEntry& p) { return braced(p.firstColour, p.roleCount, p.rowCount); }
-std::string text(const DrawingEntry& d) { return braced(d.name, d.firstLayer, d.layerCount, d.pupils); }
+std::string text(const DrawingEntry& d) {
+  return braced(d.name, d.firstLayer, d.layerCount, d.pupils);
+}
 
 std::string text(const Node& n) {
   return braced(enumerator("Node::Kind", n.kind), n.subject, n.style, n.transform, n.reach);
 }
 
 std::string text(const Motion& m) {
-  return braced(enumerator("Motion::Kind", m.kind), m.repeats, m.firstKey, m.keyCount, m.begin, m.length);
+  return braced(enumerator("Motion::Kind", m.kind), m.repeats, m.firstKey, m.keyCount, m.begin,
+                m.length);
 }
 
 std::string text(const Style& style) {
@@ -58,7 +61,8 @@ std::string text(const Style& style) {
     return Source{braced(Source{text(p.colour)}, enumerator("Palette", p.palette), p.role)};
   };
   const Pen& p = style.pen;
-  const Source pen{braced(p.width, p.dash, p.gap, enumerator("Pen::Cap", p.cap), enumerator("Pen::Join", p.join))};
+  const Source pen{braced(p.width, p.dash, p.gap, enumerator("Pen::Cap", p.cap),
+                          enumerator("Pen::Join", p.join))};
   return braced(paint(style.fill), paint(style.stroke), pen, enumerator("FillRule", style.rule));
 }
 

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const CompiledArt art = compileArt(argv[1]);
   const ArtTables tables = art.builder.view();
-  const std::vector<std::string> problems = art.problems.empty() ? missingFrom(ArtLibrary(tables)) : art.problems;
+  const std::vector<std::string> problems =
+      art.problems.empty() ? missingFrom(ArtLibrary(tables)) : art.problems;
   for (const std::string& problem : problems) std::cerr << argv[1] << '/' << problem << '\n';
   if (!problems.empty()) return 1;
 

@@ -23,7 +23,9 @@ class OutlineBuilder {
     start_ = to;
   }
   void line(Vector to) { add(Path::Verb::Line, {to}); }
-  void curve(Vector first, Vector second, Vector to) { add(Path::Verb::Curve, {first, second, to}); }
+  void curve(Vector first, Vector second, Vector to) {
+    add(Path::Verb::Curve, {first, second, to});
+  }
   void quadratic(Vector control, Vector to) {
     curve((at_ + 2.F * control) / 3.F, (to + 2.F * control) / 3.F, to);
   }
@@ -37,7 +39,8 @@ class OutlineBuilder {
     if (radii.real() == 0 || radii.imag() == 0 || to == at_) return line(to);
     const Vector turn = std::polar(1.F, degrees * kPi / 180);
     const Vector chord = (to - at_) / turn;
-    Vector half(chord.real() / std::abs(radii.real()) / 2, chord.imag() / std::abs(radii.imag()) / 2);
+    Vector half(chord.real() / std::abs(radii.real()) / 2,
+                chord.imag() / std::abs(radii.imag()) / 2);
     const float growth = std::max(1.F, std::abs(half));
     half /= growth;
     const float depth = std::sqrt(std::max(0.F, 1 / std::norm(half) - 1));
@@ -45,24 +48,28 @@ class OutlineBuilder {
     const Vector middle = (at_ + to) / 2.F;
     const auto placed = [&](Vector onCircle) {
       const Vector p = (centre + onCircle) * growth;
-      return middle + turn * Vector(p.real() * std::abs(radii.real()), p.imag() * std::abs(radii.imag()));
+      return middle +
+             turn * Vector(p.real() * std::abs(radii.real()), p.imag() * std::abs(radii.imag()));
     };
     Vector from = -half - centre;
     float sweep = std::arg((half - centre) / from);
     if ((sweep > 0) != clockwise) sweep += clockwise ? 2 * kPi : -2 * kPi;
     constexpr float kSlack = 1e-3F;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 2) - kSlack)));
+    const int pieces =
+        std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 2) - kSlack)));
     const Vector handle(1, 4 * std::tan(sweep / pieces / 4) / 3);
     for (int piece = 1; piece <= pieces; ++piece) {
       const Vector next = from * std::polar(1.F, sweep / pieces);
-      curve(placed(from * handle), placed(next * std::conj(handle)), piece == pieces ? to : placed(next));
+      curve(placed(from * handle), placed(next * std::conj(handle)),
+            piece == pieces ? to : placed(next));
       from = next;
     }
   }
 
  private:
   void add(Path::Verb verb, std::initializer_list<Vector> points) {
-    if (outline_.verbs.empty() && verb != Path::Verb::Move) throw ArtError("a path must start with M");
+    if (outline_.verbs.empty() && verb != Path::Verb::Move)
+      throw ArtError("a path must start with M");
     outline_.verbs.push_back(verb);
     for (const Vector point : points) {
       addStep(lastX_, point.real());

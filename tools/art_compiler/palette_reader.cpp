@@ -25,7 +25,8 @@ void addPalette(TableBuilder& builder, std::string_view text, std::size_t rowCou
       colours.push_back(colour);
     }
   }
-  builder.tables.palettes.push_back({narrowed(firstColour), narrowed(roleCount), narrowed(rowCount)});
+  builder.tables.palettes.push_back(
+      {narrowed(firstColour), narrowed(roleCount), narrowed(rowCount)});
 }
 
 }  // namespace avatar

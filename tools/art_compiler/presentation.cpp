@@ -10,10 +10,11 @@ namespace {
 
 // Attributes that are read elsewhere, or that mean nothing to the app.
 constexpr std::array kNotPresentation = {
-    "id", "d",  "x",  "y",      "width", "height",  "cx",      "cy",          "r",
-    "rx", "ry", "x1", "y1",     "x2",    "y2",      "points",  "href",        "xlink:href",
-    "xmlns", "xmlns:xlink", "viewBox", "version", "data-slot", "data-follows", "data-pupils",
-    "font-family", "font-weight"};
+    "id",          "d",           "x",          "y",       "width",     "height",
+    "cx",          "cy",          "r",          "rx",      "ry",        "x1",
+    "y1",          "x2",          "y2",         "points",  "href",      "xlink:href",
+    "xmlns",       "xmlns:xlink", "viewBox",    "version", "data-slot", "data-follows",
+    "data-pupils", "font-family", "font-weight"};
 
 template <typename Choice>
 Choice oneOf(std::initializer_list<std::string_view> words, std::string_view value) {
@@ -38,21 +39,36 @@ std::string idInUrl(std::string_view value) {
 }
 
 void apply(Presentation& p, std::string_view name, std::string_view value) {
-  if (name == "transform") p.transform = p.transform * parseTransform(value);
-  else if (name == "fill") p.fill = parseColour(value);
-  else if (name == "stroke") p.stroke = parseColour(value);
-  else if (name == "opacity") p.opacity *= parseNumber(value);
-  else if (name == "fill-opacity") p.fillOpacity = parseNumber(value);
-  else if (name == "stroke-opacity") p.strokeOpacity = parseNumber(value);
-  else if (name == "stroke-width") p.pen.width = parseNumber(value);
-  else if (name == "stroke-dasharray") setDashes(p.pen, value);
-  else if (name == "stroke-linecap") p.pen.cap = oneOf<Pen::Cap>({"butt", "round", "square"}, value);
-  else if (name == "stroke-linejoin") p.pen.join = oneOf<Pen::Join>({"miter", "round", "bevel"}, value);
-  else if (name == "fill-rule" || name == "clip-rule") p.rule = oneOf<FillRule>({"nonzero", "evenodd"}, value);
-  else if (name == "font-size") p.fontSize = parseNumber(value);
-  else if (name == "text-anchor") p.centred = oneOf<bool>({"start", "middle"}, value);
-  else if (name == "clip-path") p.clip = idInUrl(value);
-  else if (std::find(kNotPresentation.begin(), kNotPresentation.end(), name) == kNotPresentation.end())
+  if (name == "transform")
+    p.transform = p.transform * parseTransform(value);
+  else if (name == "fill")
+    p.fill = parseColour(value);
+  else if (name == "stroke")
+    p.stroke = parseColour(value);
+  else if (name == "opacity")
+    p.opacity *= parseNumber(value);
+  else if (name == "fill-opacity")
+    p.fillOpacity = parseNumber(value);
+  else if (name == "stroke-opacity")
+    p.strokeOpacity = parseNumber(value);
+  else if (name == "stroke-width")
+    p.pen.width = parseNumber(value);
+  else if (name == "stroke-dasharray")
+    setDashes(p.pen, value);
+  else if (name == "stroke-linecap")
+    p.pen.cap = oneOf<Pen::Cap>({"butt", "round", "square"}, value);
+  else if (name == "stroke-linejoin")
+    p.pen.join = oneOf<Pen::Join>({"miter", "round", "bevel"}, value);
+  else if (name == "fill-rule" || name == "clip-rule")
+    p.rule = oneOf<FillRule>({"nonzero", "evenodd"}, value);
+  else if (name == "font-size")
+    p.fontSize = parseNumber(value);
+  else if (name == "text-anchor")
+    p.centred = oneOf<bool>({"start", "middle"}, value);
+  else if (name == "clip-path")
+    p.clip = idInUrl(value);
+  else if (std::find(kNotPresentation.begin(), kNotPresentation.end(), name) ==
+           kNotPresentation.end())
     throw ArtError("unsupported attribute " + inQuotes(name));
 }
 
@@ -62,7 +78,8 @@ Presentation Presentation::inside(pugi::xml_node element) const {
   Presentation inner = *this;
   inner.clip.clear();
   for (const pugi::xml_attribute attribute : element.attributes())
-    if (std::string_view(attribute.name()) != "style") apply(inner, attribute.name(), attribute.value());
+    if (std::string_view(attribute.name()) != "style")
+      apply(inner, attribute.name(), attribute.value());
   for (const std::string& declaration : split(element.attribute("style").value(), ';')) {
     const std::vector<std::string> sides = split(declaration, ':');
     if (sides.size() != 2) throw ArtError("malformed style " + inQuotes(declaration));

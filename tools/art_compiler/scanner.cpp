@@ -54,7 +54,8 @@ char Scanner::character() {
 
 std::string_view Scanner::word() {
   std::size_t length = 0;
-  while (!atEnd() && length < rest_.size() && std::isalpha(static_cast<unsigned char>(rest_[length])))
+  while (!atEnd() && length < rest_.size() &&
+         std::isalpha(static_cast<unsigned char>(rest_[length])))
     ++length;
   const std::string_view taken = rest_.substr(0, length);
   rest_.remove_prefix(length);
@@ -78,7 +79,8 @@ float parseNumber(std::string_view text) {
 Colour parseColour(std::string_view text) {
   if (text == "none") return {};
   std::string digits(text.starts_with('#') ? text.substr(1) : "");
-  if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+  if (digits.size() == 3)
+    digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
   if (digits.size() == 6) digits += "ff";
   if (digits.size() != 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != digits.npos)
     throw ArtError("unsupported colour " + inQuotes(text));
@@ -95,7 +97,8 @@ Matrix parseTransform(std::string_view text) {
     const bool opened = scanner.character() == '(';
     std::vector<float> numbers;
     while (scanner.atNumber()) numbers.push_back(scanner.number());
-    if (!opened || scanner.character() != ')') throw ArtError("malformed transform " + inQuotes(text));
+    if (!opened || scanner.character() != ')')
+      throw ArtError("malformed transform " + inQuotes(text));
     whole = whole * transformNamed(name, numbers);
   }
   return whole;

@@ -20,7 +20,8 @@ constexpr int kDeepestNesting = 40;
 bool named(pugi::xml_node element, std::string_view name) { return element.name() == name; }
 
 bool drawsNothing(pugi::xml_node node) {
-  return named(node, "defs") || named(node, "clipPath") || named(node, "title") || named(node, "desc");
+  return named(node, "defs") || named(node, "clipPath") || named(node, "title") ||
+         named(node, "desc");
 }
 
 class SvgReader {
@@ -33,7 +34,8 @@ class SvgReader {
     const Presentation outermost = Presentation().inside(root_);
     for (const pugi::xml_node child : root_.children()) {
       if (drawsNothing(child)) continue;
-      if (!child.attribute("id")) throw ArtError("<" + std::string(child.name()) + "> is in no layer");
+      if (!child.attribute("id"))
+        throw ArtError("<" + std::string(child.name()) + "> is in no layer");
       addLayer(child, outermost);
     }
     for (const std::string_view id : kLentOutlines) {
@@ -60,7 +62,8 @@ class SvgReader {
 
   // Returns what a `use` refers to, and moves `style` to where it is to appear.
   pugi::xml_node follow(pugi::xml_node use, Presentation& style) const {
-    const std::string_view link = use.attribute("href").as_string(use.attribute("xlink:href").value());
+    const std::string_view link =
+        use.attribute("href").as_string(use.attribute("xlink:href").value());
     if (!link.starts_with('#')) throw ArtError("<use> must refer to an id in the same file");
     style.transform = style.transform * Matrix::translation(numberIn(use, "x"), numberIn(use, "y"));
     return withId(link.substr(1));
@@ -69,7 +72,8 @@ class SvgReader {
   void addLayer(pugi::xml_node element, const Presentation& outer) {
     const std::size_t first = nodes().size();
     add(element, outer, 0);
-    builder_.tables.layers.push_back({static_cast<std::uint32_t>(first), narrowed(nodes().size() - first),
+    builder_.tables.layers.push_back({static_cast<std::uint32_t>(first),
+                                      narrowed(nodes().size() - first),
                                       builder_.indexOf(element.attribute("id").value())});
   }
 
@@ -103,7 +107,8 @@ class SvgReader {
       add(target, style, depth + 1);
     } else if (named(element, "text")) {
       const float scale = style.fontSize / kLetteringSize;
-      style.transform = style.transform * Matrix{scale, 0, 0, scale, numberIn(element, "x"), numberIn(element, "y")};
+      style.transform = style.transform *
+                        Matrix{scale, 0, 0, scale, numberIn(element, "x"), numberIn(element, "y")};
       addNode(style.centred ? Node::Kind::CentredText : Node::Kind::Text,
               builder_.indexOf(element.child_value()), style);
     } else {
@@ -128,7 +133,8 @@ class SvgReader {
   std::uint16_t pathOf(pugi::xml_node shape) {
     const pugi::xml_attribute follows = shape.attribute("data-follows");
     if (!follows) return builder_.indexOf(outlineOf(shape));
-    if (std::find(kLentOutlines.begin(), kLentOutlines.end(), follows.value()) == kLentOutlines.end())
+    if (std::find(kLentOutlines.begin(), kLentOutlines.end(), follows.value()) ==
+        kLentOutlines.end())
       throw ArtError("no drawing lends the outline " + inQuotes(follows.value()));
     return Node::kBorrowedPath;
   }

@@ -33,14 +33,17 @@ std::uint16_t TableBuilder::indexOf(const Outline& outline) {
   return place->second;
 }
 
-std::uint16_t TableBuilder::indexOf(const Style& style) { return intern(styles_, tables.styles, style); }
+std::uint16_t TableBuilder::indexOf(const Style& style) {
+  return intern(styles_, tables.styles, style);
+}
 
 std::uint16_t TableBuilder::indexOf(const Matrix& transform) {
   return intern(transforms_, tables.transforms, transform);
 }
 
 std::uint16_t TableBuilder::indexOf(std::string_view string) {
-  const auto [place, isNew] = strings_.try_emplace(std::string(string), narrowed(tables.strings.size()));
+  const auto [place, isNew] =
+      strings_.try_emplace(std::string(string), narrowed(tables.strings.size()));
   if (isNew) tables.strings.push_back(place->first);
   return place->second;
 }

@@ -13,11 +13,13 @@
 namespace avatar {
 namespace {
 
-// The app on its hair page with a fully dressed portrait, shown as a window of the stage's size shows it.
+// The app on its hair page with a fully dressed portrait, shown as a window of the stage's size
+// shows it.
 struct Dressed {
   Dressed() {
-    tap({"Title_Page", "Eye", "eye_3", "Tone_10", "Mouth", "Tone_6", "Extras", "Glasses_1", kForwardB, "Detail_3",
-         kForwardB, "Detail_2", "Detail_9", "Shirt", "Shirt_7", "Hair", "Hair_7"});
+    tap({"Title_Page", "Eye", "eye_3", "Tone_10", "Mouth", "Tone_6", "Extras", "Glasses_1",
+         kForwardB, "Detail_3", kForwardB, "Detail_2", "Detail_9", "Shirt", "Shirt_7", "Hair",
+         "Hair_7"});
   }
   ~Dressed() { std::filesystem::remove_all(pictures); }
 

@@ -9,7 +9,8 @@ int main() {
   avatar::Replay replay(avatar::picturesFolder());
   int lineNumber = 1;
   try {
-    for (std::string line; std::getline(std::cin, line); ++lineNumber) replay.execute(line, std::cout);
+    for (std::string line; std::getline(std::cin, line); ++lineNumber)
+      replay.execute(line, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "avatar-replay: line " << lineNumber << ": " << error.what() << '\n';
     return 1;

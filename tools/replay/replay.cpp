@@ -63,7 +63,7 @@ void Replay::execute(const std::string& line, std::ostream& out) {
 void Replay::tap(std::string_view name) {
   for (const TapArea& area : app_.stage().scenery().tapAreas())
     if (area.clip->name() == name) return touch(area.box.centre());
-  throw std::runtime_error("'" + std::string(name) + "' is not on screen");
+  throw std::runtime_error("'" + std::string(name) + "' is not on screen to be tapped");
 }
 
 void Replay::step(int steps) {

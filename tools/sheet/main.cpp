@@ -51,17 +51,26 @@ std::vector<int> listedIn(const std::string& list) {
 
 Request parseRequest(const std::string& family, const std::vector<std::string>& settings) {
   Request request;
-  if (family == "random") request.seed = 1;
-  else request.family = &traitNamed(family);
+  if (family == "random")
+    request.seed = 1;
+  else
+    request.family = &traitNamed(family);
   for (const std::string& setting : settings) {
     const std::vector<std::string> sides = split(setting, '=');
-    if (sides.size() != 2) throw std::runtime_error("expected name=value, not " + inQuotes(setting));
-    if (sides[0] == "only") request.only = listedIn(sides[1]);
-    else if (sides[0] == "seed") request.seed = wholeNumber(sides[1]);
-    else if (sides[0] == "count") request.count = wholeNumber(sides[1]);
-    else if (sides[0] == "size") request.size = wholeNumber(sides[1]);
-    else if (sides[0] == "view") request.whole = sides[1] == "whole";
-    else request.fixed.emplace_back(&traitNamed(sides[0]), listedIn(sides[1]));
+    if (sides.size() != 2)
+      throw std::runtime_error("expected name=value, not " + inQuotes(setting));
+    if (sides[0] == "only")
+      request.only = listedIn(sides[1]);
+    else if (sides[0] == "seed")
+      request.seed = wholeNumber(sides[1]);
+    else if (sides[0] == "count")
+      request.count = wholeNumber(sides[1]);
+    else if (sides[0] == "size")
+      request.size = wholeNumber(sides[1]);
+    else if (sides[0] == "view")
+      request.whole = sides[1] == "whole";
+    else
+      request.fixed.emplace_back(&traitNamed(sides[0]), listedIn(sides[1]));
   }
   return request;
 }
@@ -70,7 +79,8 @@ void give(Subject& subject, const Trait& trait, const std::vector<int>& numbers)
   const std::vector<int> members = trait.members(subject);
   for (const int number : numbers)
     if (number != 0 && std::find(members.begin(), members.end(), number) == members.end())
-      throw std::runtime_error(std::string(trait.name) + " has no member " + std::to_string(number));
+      throw std::runtime_error(std::string(trait.name) + " has no member " +
+                               std::to_string(number));
   trait.set(subject, numbers);
 }
 
@@ -95,20 +105,23 @@ std::vector<Cell> cellsFor(const Request& request, const ArtLibrary& art) {
   const Trait& family = *request.family;
   for (const int number : request.only.empty() ? family.members(nextSubject()) : request.only) {
     const std::string_view file = art.option(family.folder, number).name();
-    cells.push_back({file.empty() ? std::to_string(number) : std::string(file.substr(file.find('/') + 1)),
-                     nextSubject()});
+    cells.push_back(
+        {file.empty() ? std::to_string(number) : std::string(file.substr(file.find('/') + 1)),
+         nextSubject()});
     give(cells.back().subject, family, {number});
   }
   return cells;
 }
 
 Rect cropFor(const Request& request, const ArtLibrary& art) {
-  if (!request.family || request.family->crop.empty() || request.whole.value_or(request.seed.has_value()))
+  if (!request.family || request.family->crop.empty() ||
+      request.whole.value_or(request.seed.has_value()))
     return {0, 0, kPictureWidth, kPictureHeight};
   return art.drawing("interface/crops").box("sheet-" + std::string(request.family->crop));
 }
 
-CairoCanvas sheetOf(const std::vector<Cell>& cells, const Rect& crop, int size, const ArtLibrary& art) {
+CairoCanvas sheetOf(const std::vector<Cell>& cells, const Rect& crop, int size,
+                    const ArtLibrary& art) {
   const int count = static_cast<int>(cells.size());
   const int squarish = static_cast<int>(std::ceil(std::sqrt(count * crop.height / crop.width)));
   const int width = size > 0 ? size : std::min(kPictureWidth, kSheetWidth / squarish - kGap);
@@ -124,7 +137,8 @@ CairoCanvas sheetOf(const std::vector<Cell>& cells, const Rect& crop, int size, 
     sheet.pushClip({left, top, left + width, top + height});
     cells[i].subject.paint(corner.within(Matrix::fitting(crop, {0, 0, 1.F * width, 1.F * height})));
     sheet.popClip();
-    const Matrix underCell{kLabelScale, 0, 0, kLabelScale, width / 2.F, height + kLabelHeight * 0.7F};
+    const Matrix underCell{kLabelScale, 0,           0,
+                           kLabelScale, width / 2.F, height + kLabelHeight * 0.7F};
     write(corner.within(underCell), cells[i].label, kInk, Align::Middle);
   }
   return sheet;
@@ -139,7 +153,8 @@ void reportClosestPair(const std::vector<Cell>& cells, const ArtLibrary& art) {
 }
 
 void run(const std::vector<std::string>& words) {
-  if (words.size() < 2) throw std::runtime_error("usage: avatar-sheet TRAIT|random FILE.png [NAME=VALUE...]");
+  if (words.size() < 2)
+    throw std::runtime_error("usage: avatar-sheet TRAIT|random FILE.png [NAME=VALUE...]");
   const Request request = parseRequest(words[0], {words.begin() + 2, words.end()});
   // A broken file is only reported, so that it stops nobody who is working on another.
   const CompiledArt compiled = compileArt(AVATAR_ART_FOLDER);

@@ -18,6 +18,10 @@ struct CairoTracer {
   void close() const { cairo_close_path(context); }
 };
 
+// How far, in pixels, the lines that stand in for a curve may stray: unseen, and quicker than the
+// default.
+constexpr double kCurveTolerance = 0.2;
+
 // In the order of `Pen::Cap` and `Pen::Join`.
 constexpr std::array kCaps = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_SQUARE};
 constexpr std::array kJoins = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
@@ -29,7 +33,9 @@ CairoCanvas::CairoCanvas(int width, int height)
                cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy) {
   if (const cairo_status_t status = cairo_status(context_.get()); status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(std::string("cannot make a canvas: ") + cairo_status_to_string(status));
+    throw std::runtime_error(std::string("cannot make a canvas: ") +
+                             cairo_status_to_string(status));
+  cairo_set_tolerance(context_.get(), kCurveTolerance);
   cairo_set_miter_limit(context_.get(), Pen::kMitreLimit);
 }
 
@@ -89,7 +95,8 @@ void CairoCanvas::drawLayer(const Canvas& layer, int left, int top) {
   cairo_t* context = context_.get();
   cairo_save(context);
   cairo_identity_matrix(context);
-  cairo_set_source_surface(context, static_cast<const CairoCanvas&>(layer).surface_.get(), left, top);
+  cairo_set_source_surface(context, static_cast<const CairoCanvas&>(layer).surface_.get(), left,
+                           top);
   cairo_paint(context);
   cairo_restore(context);
 }

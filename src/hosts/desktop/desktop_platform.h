@@ -7,7 +7,8 @@
 
 namespace avatar {
 
-/// The platform of a desktop process: debug lines on standard error, the setting from the environment.
+/// The platform of a desktop process: debug lines on standard error, the setting from the
+/// environment.
 inline Platform desktopPlatform(Audio& audio, PhotoLibrary& photos) {
   return {audio, photos, [](const std::string& line) { std::cerr << line << '\n'; },
           Advertising(environment("AVATAR_AD_UNIT"))};

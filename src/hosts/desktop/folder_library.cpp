@@ -2,25 +2,11 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <ctime>
-
 #include "hosts/desktop/new_file.h"
 #include "hosts/desktop/png_file.h"
+#include "platform/picture_name.h"
 
 namespace avatar {
-namespace {
-
-std::string nameForNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::array<char, sizeof "avatar-2000-01-01-120000"> name{};
-  std::strftime(name.data(), name.size(), "avatar-%Y-%m-%d-%H%M%S", &local);
-  return name.data();
-}
-
-}  // namespace
 
 bool FolderLibrary::canAdd() {
   std::error_code failure;
@@ -33,7 +19,7 @@ std::unique_ptr<Canvas> FolderLibrary::makeRaster(int width, int height) {
 }
 
 void FolderLibrary::add(std::unique_ptr<Canvas> raster, Request request) {
-  auto save = [raster = std::move(raster), folder = folder_, stem = nameForNow()]() mutable {
+  auto save = [raster = std::move(raster), folder = folder_, stem = pictureName()]() mutable {
     const std::vector<std::uint8_t> png = encodePng(static_cast<const CairoCanvas&>(*raster));
     raster.reset();
     writeNewPng(folder, stem, png);
@@ -42,7 +28,8 @@ void FolderLibrary::add(std::unique_ptr<Canvas> raster, Request request) {
 }
 
 void FolderLibrary::deliverEvents() {
-  while (!saves_.empty() && saves_.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+  while (!saves_.empty() &&
+         saves_.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     reportOldest();
 }
 

@@ -19,13 +19,16 @@ namespace {
 struct SdlVideo {
   SdlVideo() {
     // Left to itself, SDL would fall back on a window that nobody can see.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, environment("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                environment("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+      throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     // X11 takes our pixels as they are; going through OpenGL would only cost memory.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
@@ -38,7 +41,8 @@ FrameClock::Seconds now() { return std::chrono::steady_clock::now().time_since_e
 bool takeEvents(Window& window, const FrameClock& clock) {
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(clock.nextStep() - now());
   SDL_Event event;
-  bool pending = window.visible() ? SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(0, wait.count())))
+  bool pending = window.visible() ? SDL_WaitEventTimeout(
+                                        &event, static_cast<int>(std::max<long>(0, wait.count())))
                                   : SDL_WaitEvent(&event);
   for (; pending; pending = SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;

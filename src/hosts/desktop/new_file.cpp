@@ -19,7 +19,8 @@ constexpr mode_t kReadAndWrite = 0666;
 class Draft {
  public:
   explicit Draft(const std::filesystem::path& folder)
-      : folder_(folder), file_(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kReadAndWrite)) {
+      : folder_(folder),
+        file_(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kReadAndWrite)) {
     if (file_ >= 0) return;
     hiddenName_ = folder / (".avatar-" + std::to_string(std::random_device()()) + ".draft");
     file_ = open(hiddenName_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kReadAndWrite);
@@ -45,8 +46,10 @@ class Draft {
   // False if the name is taken.
   bool publishAs(const std::string& name) const {
     const std::filesystem::path target = folder_ / name;
-    const std::string source = hiddenName_.empty() ? "/proc/self/fd/" + std::to_string(file_) : hiddenName_.string();
-    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    const std::string source =
+        hiddenName_.empty() ? "/proc/self/fd/" + std::to_string(file_) : hiddenName_.string();
+    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
     // Memory cards have no links.
     if (errno != EEXIST && !hiddenName_.empty() &&
         renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
@@ -68,11 +71,13 @@ class Draft {
 
 }  // namespace
 
-void writeNewPng(const std::filesystem::path& folder, const std::string& stem, std::span<const std::uint8_t> bytes) {
+void writeNewPng(const std::filesystem::path& folder, const std::string& stem,
+                 std::span<const std::uint8_t> bytes) {
   const Draft draft(folder);
   draft.fill(bytes);
   std::string name = stem;
-  for (int copy = 2; !draft.publishAs(name + ".png"); ++copy) name = stem + "_" + std::to_string(copy);
+  for (int copy = 2; !draft.publishAs(name + ".png"); ++copy)
+    name = stem + "_" + std::to_string(copy);
 }
 
 }  // namespace avatar

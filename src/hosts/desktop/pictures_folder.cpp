@@ -16,7 +16,8 @@ std::string configuredIn(const std::filesystem::path& file) {
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
     std::string name;
-    if (std::getline(fields >> std::ws, name, '=') && name == "XDG_PICTURES_DIR") fields >> std::quoted(value);
+    if (std::getline(fields >> std::ws, name, '=') && name == "XDG_PICTURES_DIR")
+      fields >> std::quoted(value);
   }
   return value;
 }
@@ -27,10 +28,12 @@ std::filesystem::path picturesFolder() {
   constexpr std::string_view kHomeVariable = "$HOME";
   const std::string home = environment("HOME");
   const std::string settings = environment("XDG_CONFIG_HOME");
-  const std::string folder = configuredIn((settings.empty() ? home + "/.config" : settings) + "/user-dirs.dirs");
+  const std::string folder =
+      configuredIn((settings.empty() ? home + "/.config" : settings) + "/user-dirs.dirs");
   if (folder.starts_with('/')) return folder;
   if (home.empty()) return {};
-  return folder.starts_with(kHomeVariable) ? home + folder.substr(kHomeVariable.size()) : home + "/Pictures";
+  return folder.starts_with(kHomeVariable) ? home + folder.substr(kHomeVariable.size())
+                                           : home + "/Pictures";
 }
 
 }  // namespace avatar

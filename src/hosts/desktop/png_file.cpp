@@ -10,7 +10,7 @@
 namespace avatar {
 namespace {
 
-// Flat colours pack well even with the quickest settings.
+// Flat colours pack well at the quickest level, and best with no filter.
 constexpr int kCompressionLevel = 1;
 constexpr int kBitsPerChannel = 8;
 
@@ -21,7 +21,7 @@ void append(png_structp png, png_bytep data, std::size_t size) {
 
 void writeImage(png_structp png, png_infop info, const CairoCanvas& canvas) {
   png_set_compression_level(png, kCompressionLevel);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, canvas.width(), canvas.height(), kBitsPerChannel, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -57,7 +57,8 @@ std::vector<std::uint8_t> encodePng(const CairoCanvas& canvas) {
 void writePng(const CairoCanvas& canvas, const std::filesystem::path& file) {
   const std::vector<std::uint8_t> bytes = encodePng(canvas);
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }

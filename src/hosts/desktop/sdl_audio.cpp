@@ -28,7 +28,8 @@ void SdlAudio::open() {
   format.samples = kSamplesPerBlock;
   format.callback = supply;
   format.userdata = this;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
 }
 
 void SDLCALL SdlAudio::supply(void* self, Uint8* bytes, int size) {

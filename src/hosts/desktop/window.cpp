@@ -6,18 +6,22 @@
 namespace avatar {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 SDL_Window* openWindow(float height) {
   // Leaves room for the title bar.
   constexpr float kShareOfDisplay = 0.92F;
   SDL_Rect display;
   if (SDL_GetDisplayUsableBounds(0, &display) != 0) fail("cannot measure the display");
-  const float scale = std::min({1.F, kShareOfDisplay * display.h / height, 1.F * display.w / kStageWidth});
-  SDL_Window* window = SDL_CreateWindow("Avatar Maker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(std::lround(kStageWidth * scale)),
-                                        static_cast<int>(std::lround(height * scale)),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const float scale =
+      std::min({1.F, kShareOfDisplay * display.h / height, 1.F * display.w / kStageWidth});
+  SDL_Window* window =
+      SDL_CreateWindow("Avatar Maker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(std::lround(kStageWidth * scale)),
+                       static_cast<int>(std::lround(height * scale)),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) fail("cannot open a window");
   return window;
 }
@@ -28,7 +32,8 @@ Window::Window(App& app) : app_(app), window_(openWindow(screenHeight(app)), SDL
 
 void Window::handle(const SDL_Event& event) {
   // SDL reports a finger as a mouse too, so listening to the mouse alone gives each tap once.
-  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) handleButton(event.button);
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    handleButton(event.button);
   if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window.event);
 }
 
@@ -39,18 +44,20 @@ bool Window::visible() const {
 void Window::draw() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) fail("cannot draw in the window");
-  if (!canvas_ || canvas_->width() != surface->w || canvas_->height() != surface->h) {
+  const PixelBox whole{0, 0, surface->w, surface->h};
+  if (!screen_ || screen_->whole() != whole) {
     screen_.reset();
     canvas_.emplace(surface->w, surface->h);
     screen_.emplace(app_, *canvas_, surface->w, surface->h);
   }
   PixelBox box = screen_->update();
-  if (std::exchange(exposed_, false)) box = {0, 0, surface->w, surface->h};
+  if (std::exchange(exposed_, false)) box = whole;
   if (box.empty()) return;
   SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGB888,
-                    &canvas_->pixels()[box.top * surface->w + box.left], surface->w * sizeof(std::uint32_t),
-                    surface->format->format,
-                    static_cast<Uint8*>(surface->pixels) + box.top * surface->pitch + box.left * surface->format->BytesPerPixel,
+                    &canvas_->pixels()[box.top * surface->w + box.left],
+                    surface->w * sizeof(std::uint32_t), surface->format->format,
+                    static_cast<Uint8*>(surface->pixels) + box.top * surface->pitch +
+                        box.left * surface->format->BytesPerPixel,
                     surface->pitch);
   const SDL_Rect changed{box.left, box.top, box.width(), box.height()};
   SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
@@ -79,8 +86,10 @@ void Window::handleButton(const SDL_MouseButtonEvent& button) {
   SDL_GetWindowSize(window_.get(), &width, nullptr);
   const float density = static_cast<float>(canvas_->width()) / width;
   const Point where = screen_->toStage({button.x * density, button.y * density});
-  if (button.state == SDL_PRESSED) app_.stage().press(where);
-  else app_.stage().release(where);
+  if (button.state == SDL_PRESSED)
+    app_.stage().press(where);
+  else
+    app_.stage().release(where);
 }
 
 }  // namespace avatar
