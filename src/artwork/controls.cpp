@@ -22,17 +22,15 @@ struct ControlSprites {
   int timeSince(int firstFrame) const { return std::max(0, control.frame() - firstFrame + 1); }
 
   // A layer of the controls whose slot `paintFace` fills, as far into its animation as the clip is.
-  Sprite animated(Look look, std::string_view layer, int time,
-                  std::function<void(const Brush&)> paintFace = {}) const {
+  Sprite animated(
+      Look look, std::string_view layer, int time,
+      std::function<void(const Brush&)> paintFace = [](const Brush&) {}) const {
     look.numbers.push_back(time);
-    return makeSprite(art, place, std::move(look),
-                      [=, place = place, nodes = controls[layer]](const Brush& brush) {
-                        centredOn(brush, place)
-                            .after(time)
-                            .paint(nodes, [&](std::string_view, const Brush& there) {
-                              paintFace(there.after(0));
-                            });
-                      });
+    const auto fillSlot = [=](std::string_view, const Brush& there) { paintFace(there.after(0)); };
+    const auto paint = [=, place = place, nodes = controls[layer]](const Brush& brush) {
+      centredOn(brush, place).after(time).paint(nodes, fillSlot);
+    };
+    return makeSprite(art, place, std::move(look), paint);
   }
 
   Sprite button(Look look, std::string_view crop,
@@ -46,8 +44,13 @@ struct ControlSprites {
   }
 
   Sprite optionButton(const Preview& preview) const {
-    return button({SpriteKind::Button, {sectionOnPage(page)->firstPage()}, preview.portrait},
-                  preview.crop, [=](const Brush& brush) { paintFigure(brush, preview.portrait); });
+    const Layer guide = controls[std::string(preview.crop) + "-guide"];
+    const Look look{SpriteKind::Button, {sectionOnPage(page)->firstPage()}, preview.portrait};
+    return button(look, preview.crop, [=](Brush brush) {
+      paintFigure(brush, preview.portrait);
+      brush.borrowed = brush.art.option("faces", preview.portrait.face).outline("head");
+      brush.paint(guide);
+    });
   }
 
   Sprite sceneButton(int backdrop) const {

@@ -13,8 +13,7 @@ constexpr long kSamplesPerEighth = static_cast<long>(Score::kSecondsPerEighth * 
 constexpr double kConcertPitch = 440;
 constexpr double kSemitonesPerOctave = 12;
 
-// A sine wave at a multiple of the note's frequency that dies away, by a factor of e in `life`
-// seconds.
+// An overtone that dies away by a factor of e in `life` seconds.
 struct Partial {
   double multiple;
   double level;
@@ -34,6 +33,33 @@ constexpr std::array<Timbre, 3> kTimbres = {{
     {0.015, 0.08, {{{1, 0.15, 0.7}, {2, 0.07, 0.4}, {3, 0.025, 0.2}}}},
 }};
 
+// Sounds a partial cheaply: each value of a dying sine wave follows from the two before it.
+class Oscillator {
+ public:
+  Oscillator(const Partial& partial, double frequency, long age) {
+    const double turn = 2 * std::numbers::pi * frequency * partial.multiple / Sound::kSampleRate;
+    const double decay = std::exp(-1 / (partial.life * Sound::kSampleRate));
+    const auto valueAt = [&](long at) {
+      return partial.level * std::pow(decay, at) * std::sin(turn * at);
+    };
+    feedback_ = 2 * decay * std::cos(turn);
+    damping_ = decay * decay;
+    before_ = valueAt(age - 1);
+    value_ = valueAt(age);
+  }
+
+  double next() {
+    before_ = std::exchange(value_, feedback_ * value_ - damping_ * before_);
+    return before_;
+  }
+
+ private:
+  double feedback_;
+  double damping_;
+  double before_;
+  double value_;
+};
+
 // Adds the note to `samples`, the first of which is `age` samples after the note's start.
 void addNote(const Note& note, long age, std::span<float> samples) {
   const Timbre& timbre = kTimbres[static_cast<std::size_t>(note.instrument)];
@@ -44,21 +70,13 @@ void addNote(const Note& note, long age, std::span<float> samples) {
   const long last = std::min(end, age + static_cast<long>(samples.size()));
   if (first >= last) return;
   const double frequency = kConcertPitch * std::exp2(note.pitch / kSemitonesPerOctave);
-  for (const Partial& partial : timbre.partials) {
-    const double turn = 2 * std::numbers::pi * frequency * partial.multiple / Sound::kSampleRate;
-    const double decay = std::exp(-1 / (partial.life * Sound::kSampleRate));
-    const auto exactly = [&](long at) {
-      return partial.level * std::pow(decay, at) * std::sin(turn * at);
-    };
-    // Each value of a dying sine wave follows from the two before it.
-    const double feedback = 2 * decay * std::cos(turn);
-    double before = exactly(first - 1);
-    double value = exactly(first);
-    for (long at = first; at < last; ++at) {
-      const double envelope = std::min({1.0, at * attackSlope, (end - at) * releaseSlope});
-      samples[at - age] += static_cast<float>(value * envelope);
-      before = std::exchange(value, feedback * value - decay * decay * before);
-    }
+  const auto [low, middle, high] = timbre.partials;
+  Oscillator a(low, frequency, first);
+  Oscillator b(middle, frequency, first);
+  Oscillator c(high, frequency, first);
+  for (long at = first; at < last; ++at) {
+    const double envelope = std::min(1.0, std::min(at * attackSlope, (end - at) * releaseSlope));
+    samples[at - age] += static_cast<float>((a.next() + b.next() + c.next()) * envelope);
   }
 }
 

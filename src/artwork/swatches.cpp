@@ -34,10 +34,11 @@ void paintTone(const Brush& brush, int number, int page) {
 }
 
 void paintEye(const Brush& brush, std::string_view layer, const EyeChoice& eye) {
+  const auto fillSlot = [&](std::string_view, const Brush& there) {
+    paintPupil(there, eye.shape, eye.style);
+  };
   brush.with(Palette::Iris, eye.iris)
-      .paint(
-          brush.art.drawing("interface/swatches")[layer],
-          [&](std::string_view, const Brush& there) { paintPupil(there, eye.shape, eye.style); });
+      .paint(brush.art.drawing("interface/swatches")[layer], fillSlot);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 namespace avatar {
 
-/// Gives the clips their labels, loops, stops and music, and sets those playing that run by
-/// themselves.
+/// Gives the clips their labels, loops, stops and music, and starts the scene and the tune.
 void addTimelines(Root_Screen& root, const ArtLibrary& art, const Sound& music);
 
 }  // namespace avatar

@@ -7,8 +7,7 @@ namespace avatar {
 /// Wires the fourteen skin tones on the first face page.
 void addSkinTones(PageRegistry& pages);
 
-/// Hangs the handlers that bring a set in line with the skin tone behind four tabs of the start
-/// page.
+/// Makes four tabs of the start page bring their sets in line with the skin tone.
 void addToneResync(PageRegistry& pages);
 
 }  // namespace avatar

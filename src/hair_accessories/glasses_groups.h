@@ -8,8 +8,7 @@ namespace avatar {
 
 inline constexpr int kGlassesCount = 14;
 
-/// The glasses that rest on the hair: their frame is the hair style, and they have no lenses to
-/// choose.
+/// The glasses that rest on the hair: their frame is the hair style, not a lens.
 inline constexpr int kPushedUpGlasses = 13;
 
 /// Glasses that share their lens pages, one page for each lens colour.

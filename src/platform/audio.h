@@ -24,8 +24,7 @@ class Audio {
  public:
   virtual ~Audio() = default;
 
-  /// Plays the sound from its start, over and over, in place of any other. It must live until
-  /// stopped.
+  /// Loops the sound from its start in place of any other; it must live until stopped.
   virtual void loop(const Sound& sound) = 0;
 
   /// Stops every sound at once.

@@ -26,8 +26,7 @@ TEST_F(Eyes, ShapesPupilsAndIrisesShowTheirFramesAndPages) {
       {"", "eye_26", "eye26", 103, 460, 26},
       {"Arrow_Forward Arrow_Forward eye_45", "Pupile_Color_5", "Eyeris5uu", 139, 844, 45},
       {"", "Pupil_2", "Pupil2oo", 140, 845, 45},
-      // A swatch of an eye-shape page changes the eye to that page's first shape; the shadow
-      // follows.
+      // These swatches change the eye to their page's first shape, and the shadow follows.
       {"Arrow_Back", "Pupil_2", "Pupil2aa", 109, 525, 29},
       {"Eye", "Pupile_Color_2", "Eyeris2a", 20, 2, 1},
   };

@@ -31,6 +31,8 @@ TEST(ArtCompiler, DifferentWaysOfWritingAShapePaintTheSame) {
   const char* square = "<path d='M10 10L50 10L50 50L10 50Z'/>";
   const std::pair<const char*, const char*> cases[] = {
       {square, "<path d='m10,10 40,0v40h-4e1z'/>"},
+      {square,
+       "<metadata/><editor:view/><rect editor:label='a' x='10' y='10' width='40' height='40'/>"},
       {square, "<polygon points='10,10 50,10 50,50 10,50'/>"},
       {square, "<rect width='20' height='20' transform='translate(50 10) rotate(90) scale(2)'/>"},
       {square,

@@ -1,7 +1,6 @@
 #include "art_compiler/presentation.h"
 
 #include <algorithm>
-#include <array>
 
 #include "art_compiler/scanner.h"
 
@@ -9,12 +8,14 @@ namespace avatar {
 namespace {
 
 // Attributes that are read elsewhere, or that mean nothing to the app.
-constexpr std::array kNotPresentation = {
-    "id",          "d",           "x",          "y",       "width",     "height",
-    "cx",          "cy",          "r",          "rx",      "ry",        "x1",
-    "y1",          "x2",          "y2",         "points",  "href",      "xlink:href",
-    "xmlns",       "xmlns:xlink", "viewBox",    "version", "data-slot", "data-follows",
-    "data-pupils", "font-family", "font-weight"};
+constexpr std::string_view kNotPresentation =
+    " id d x y width height cx cy r rx ry x1 y1 x2 y2 points href xmlns viewBox version"
+    " data-slot data-follows data-pupils font-family font-weight ";
+
+bool passedOver(std::string_view name) {
+  return isEditorsOwn(name) ||
+         kNotPresentation.find(std::string(" ").append(name).append(" ")) != std::string_view::npos;
+}
 
 template <typename Choice>
 Choice oneOf(std::initializer_list<std::string_view> words, std::string_view value) {
@@ -67,8 +68,7 @@ void apply(Presentation& p, std::string_view name, std::string_view value) {
     p.centred = oneOf<bool>({"start", "middle"}, value);
   else if (name == "clip-path")
     p.clip = idInUrl(value);
-  else if (std::find(kNotPresentation.begin(), kNotPresentation.end(), name) ==
-           kNotPresentation.end())
+  else if (!passedOver(name))
     throw ArtError("unsupported attribute " + inQuotes(name));
 }
 

@@ -7,6 +7,9 @@
 
 namespace avatar {
 
+/// Whether an element or attribute is in another namespace, where vector editors keep their notes.
+inline bool isEditorsOwn(std::string_view name) { return name.find(':') != name.npos; }
+
 /// What an SVG element inherits from those round it.
 struct Presentation {
   Matrix transform;

@@ -21,7 +21,7 @@ bool named(pugi::xml_node element, std::string_view name) { return element.name(
 
 bool drawsNothing(pugi::xml_node node) {
   return named(node, "defs") || named(node, "clipPath") || named(node, "title") ||
-         named(node, "desc");
+         named(node, "desc") || named(node, "metadata") || isEditorsOwn(node.name());
 }
 
 class SvgReader {

@@ -13,8 +13,7 @@
 namespace avatar {
 namespace {
 
-// The app on its hair page with a fully dressed portrait, shown as a window of the stage's size
-// shows it.
+// The hair page with a fully dressed portrait, shown as in a window of the stage's size.
 struct Dressed {
   Dressed() {
     tap({"Title_Page", "Eye", "eye_3", "Tone_10", "Mouth", "Tone_6", "Extras", "Glasses_1",

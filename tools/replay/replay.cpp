@@ -78,6 +78,7 @@ const CairoCanvas& Replay::frame() {
 }
 
 void Replay::touch(Point where) {
+  photos_.deliverEvents();
   app_.stage().press(where);
   app_.stage().release(where);
 }

@@ -97,7 +97,7 @@ std::vector<Cell> cellsFor(const Request& request, const ArtLibrary& art) {
       const Subject s = nextSubject();
       std::string label;
       for (const int part : {s.hair, s.face, s.eyes, s.brows, s.nose, s.mouth, s.shirt})
-        label += std::to_string(part) + " ";
+        label += std::to_string(part) + "  ";
       cells.push_back({label, s});
     }
     return cells;

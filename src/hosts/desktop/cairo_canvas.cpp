@@ -18,8 +18,7 @@ struct CairoTracer {
   void close() const { cairo_close_path(context); }
 };
 
-// How far, in pixels, the lines that stand in for a curve may stray: unseen, and quicker than the
-// default.
+// How many pixels a flattened curve may stray: too few to see, and quicker than the default.
 constexpr double kCurveTolerance = 0.2;
 
 // In the order of `Pen::Cap` and `Pen::Join`.

@@ -7,8 +7,7 @@
 
 namespace avatar {
 
-/// The platform of a desktop process: debug lines on standard error, the setting from the
-/// environment.
+/// A platform that logs to standard error and takes the setting from the environment.
 inline Platform desktopPlatform(Audio& audio, PhotoLibrary& photos) {
   return {audio, photos, [](const std::string& line) { std::cerr << line << '\n'; },
           Advertising(environment("AVATAR_AD_UNIT"))};

@@ -8,8 +8,7 @@
 
 namespace avatar {
 
-/// A photo library that is a folder of PNG files, named by date and time and written off the frame
-/// loop.
+/// A folder of PNG files, named by date and time and written off the frame loop.
 class FolderLibrary final : public PhotoLibrary {
  public:
   explicit FolderLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -20,7 +20,7 @@ struct SdlVideo {
   SdlVideo() {
     // Left to itself, SDL would fall back on a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER,
-                environment("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11");
+                environment("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -39,11 +39,12 @@ FrameClock::Seconds now() { return std::chrono::steady_clock::now().time_since_e
 
 // Sleeps until an event comes or a step is due, then passes on all events. False means quit.
 bool takeEvents(Window& window, const FrameClock& clock) {
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(clock.nextStep() - now());
+  constexpr int kForever = -1;
+  const auto untilStep = std::chrono::ceil<std::chrono::milliseconds>(clock.nextStep() - now());
+  const int timeout =
+      window.visible() ? static_cast<int>(std::max(0L, untilStep.count())) : kForever;
   SDL_Event event;
-  bool pending = window.visible() ? SDL_WaitEventTimeout(
-                                        &event, static_cast<int>(std::max<long>(0, wait.count())))
-                                  : SDL_WaitEvent(&event);
+  bool pending = SDL_WaitEventTimeout(&event, timeout);
   for (; pending; pending = SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
     window.handle(event);

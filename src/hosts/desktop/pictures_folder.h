@@ -4,8 +4,7 @@
 
 namespace avatar {
 
-/// The user's pictures folder: the XDG user directory, else `Pictures` at home. Empty without a
-/// home.
+/// The user's XDG pictures folder, else `Pictures` at home; empty without a home.
 std::filesystem::path picturesFolder();
 
 }  // namespace avatar

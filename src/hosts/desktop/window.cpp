@@ -52,13 +52,15 @@ void Window::draw() {
   }
   PixelBox box = screen_->update();
   if (std::exchange(exposed_, false)) box = whole;
-  if (box.empty()) return;
-  SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGB888,
-                    &canvas_->pixels()[box.top * surface->w + box.left],
-                    surface->w * sizeof(std::uint32_t), surface->format->format,
-                    static_cast<Uint8*>(surface->pixels) + box.top * surface->pitch +
-                        box.left * surface->format->BytesPerPixel,
-                    surface->pitch);
+  if (!box.empty()) present(*surface, box);
+}
+
+void Window::present(SDL_Surface& surface, const PixelBox& box) const {
+  const std::uint32_t* from = &canvas_->pixels()[box.top * surface.w + box.left];
+  Uint8* to = static_cast<Uint8*>(surface.pixels) + box.top * surface.pitch +
+              box.left * surface.format->BytesPerPixel;
+  SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGB888, from,
+                    surface.w * sizeof *from, surface.format->format, to, surface.pitch);
   const SDL_Rect changed{box.left, box.top, box.width(), box.height()};
   SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
 }

@@ -26,6 +26,7 @@ class Window {
   void draw();
 
  private:
+  void present(SDL_Surface& surface, const PixelBox& box) const;
   void handleWindowEvent(Uint8 event);
   void handleButton(const SDL_MouseButtonEvent& button);
 

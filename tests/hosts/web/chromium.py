@@ -21,9 +21,9 @@ class Chromium:
         self.unread = b""
         self.calls = 0
         self.events = []
-        self.session = {}
+        self.attachment = {}
         target = self.call("Target.createTarget", url="about:blank")
-        self.session = self.call("Target.attachToTarget", **target, flatten=True)
+        self.attachment = self.call("Target.attachToTarget", **target, flatten=True)
 
     def __enter__(self):
         return self
@@ -35,7 +35,7 @@ class Chromium:
     def call(self, method, **params):
         """Returns the result of a protocol method, keeping the events that come before it."""
         self.calls += 1
-        request = {"id": self.calls, "method": method, "params": params, **self.session}
+        request = {"id": self.calls, "method": method, "params": params, **self.attachment}
         self.process.stdin.write(json.dumps(request).encode() + b"\0")
         self.process.stdin.flush()
         while (message := self.receive()).get("id") != self.calls:
