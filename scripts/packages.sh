@@ -1,7 +1,7 @@
 # The Debian packages that each job needs, and how to get them. Sourced by the other scripts.
 
 desktop_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libpng-dev
-  libpugixml-dev libgtest-dev libbenchmark-dev)
+  libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
 web_packages=(emscripten node-acorn python3)
 test_packages=(clang-format xvfb xauth xdotool chromium)
 
